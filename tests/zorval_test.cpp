@@ -1,0 +1,240 @@
+// The real program, on runs that succeed.
+
+#include <cstring>
+#include <regex>
+
+#include "common/failure.h"
+#include "integrator/report.h"
+#include "tests/sandbox.h"
+
+namespace zorva {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Zorval : public Sandbox {
+protected:
+    /// A text start of the four bodies into "out" and "state".
+    std::string run_four_bodies(const std::string& header) {
+        return succeed("echo " + header + R"( | cat - "$DATA/four-bodies.txt" >in &&)" +
+                       "zorval -file in out state");
+    }
+
+    /// The same for one body whose x is the time, under RK5, whose weights add up to exactly 1.
+    std::string run_clock(int printmode, const std::string& tmax_tp_dt_dtmin) {
+        write("in",
+              formatted("5 0 0 %d 1 %s 1 0 0  0 0 0 1 0 0 2", printmode, tmax_tp_dt_dtmin.c_str()));
+        return succeed("zorval -file in out state");
+    }
+
+    std::vector<double> frame_times() {
+        std::vector<double> times;
+        for (const auto& row : table_of(read("out"))) {
+            if (row.size() > 1) times.push_back(row[0]);
+        }
+        return times;
+    }
+};
+
+TEST_F(Zorval, ReproducesTheKnownAnswersToTheLastDigit) {
+    for (const int algmode : {0, 4, 5, 8}) {
+        for (const int relmode : {0, 1}) {
+            run_four_bodies(
+                formatted("%d %d 1 1 4 10 1 0.005 0.000001 1.3 0 300", algmode, relmode));
+            succeed(
+                formatted(R"(diff out "$DATA/ends/algmode%d-relmode%d.txt")", algmode, relmode));
+        }
+    }
+    succeed("zorval 4 0 0 2 7 3 0 1 0.01 0.0001 1 0 100 2 0.5 1 0.25 out state");
+    succeed(R"(diff out "$DATA/ends/seed7.txt")");
+}
+
+TEST_F(Zorval, TakesTheLeadingNumberOfEachArgumentAndIgnoresFurtherOnes) {
+    succeed("zorval 4.9 x +0 ' 2' -7th 3 none 1 0.01 0.0001 1 0 100 2au .5 1 25e-2 out state more");
+    succeed(R"(diff out "$DATA/ends/seed7.txt")");
+    succeed("zorval 4 0 0 2 -99999999999 3 0 1 1 1 1 0 1 1 1 1 1 clamped state");
+    succeed("zorval 4 0 0 2 -2147483648 3 0 1 1 1 1 0 1 1 1 1 1 out state && diff out clamped");
+}
+
+TEST_F(Zorval, WritesEachLayout) {
+    const std::string plot_tail = "  0.000000e+00  0.000000e+00  2.000000e+00\n";
+    const std::string zero = "   0.00000000000000000e+00";
+    const std::string one = "   1.00000000000000000e+00";
+    const std::string tail = zero + zero + one + zero + zero + "   2.00000000000000000e+00\n";
+    run_clock(0, "1 1 -1 0.5");
+    EXPECT_EQ(read("out"), "       1\n 0.000000e+00" + plot_tail + "-1.000000e+00" + plot_tail);
+    run_clock(1, "1 0.25 0.25 0.125");
+    EXPECT_EQ(read("out"), one.substr(1) + tail);
+    run_clock(2, "1 1 1 0.5");
+    EXPECT_EQ(read("out"), "       1\n" + zero.substr(1) + tail + one.substr(1) + tail);
+}
+
+TEST_F(Zorval, FramesFallOnTheFirstStepEndAtOrAfterEachOutputTime) {
+    const struct {
+        int printmode;
+        const char* tmax_tp_dt_dtmin;
+        std::vector<double> times;
+    } cases[] = {
+        {0, "8 4 1 0.5", {0, 4, 8}},
+        {0, "8 4 3 0.5", {0, 6, 8}},    // late, and the last step is cut
+        {0, "8 4 1 0", {0, 5}},         // no tolerance: an output time must be passed
+        {0, "8 4.04 1 0.5", {0, 4}},    // within a tenth of dtmin, then beyond it
+        {0, "4 0.5 2 0.5", {0, 2, 4}},  // one frame per step at most
+        {0, "6 0 1 2", {0, 2, 4, 6}},   // dtmin wins over dt
+        {0, "1 1 4 0.5", {0, 4}},       // the first step is not cut
+        {0, "0 1 1 0.5", {0}},
+        {1, "8 1 1 0", {8}},  // no output event, but a result
+        {1, "0 1 1 0.5", {}},
+    };
+    for (const auto& [printmode, settings, times] : cases) {
+        run_clock(printmode, settings);
+        EXPECT_EQ(frame_times(), times) << settings;
+    }
+}
+
+TEST_F(Zorval, StateFileHasItsLayout) {
+    write("in", "5 1 0 2 1  0.1 7 -0.3 0.125 9 10 11  1 2 3 0 0 0 12");
+    succeed("zorval -file in out state");
+
+    const int integers[] = {1, 5, 1, 0, 2};
+    std::string expected(reinterpret_cast<const char*>(integers), sizeof integers);
+    // Only dt is rounded to double. The one step, uncut, leaves a negative remainder.
+    for (const Real value : std::initializer_list<Real>{0.1L, 7, -0.3, 0.1L - 0.3, 0.125, 9, 10, 11,
+                                                        0.3, 7, 1, 2, 3, 0, 0, 0, 12}) {
+        expected.append(reinterpret_cast<const char*>(&value), 10).append(2, '\0');
+    }
+    EXPECT_EQ(read("state"), expected);
+}
+
+TEST_F(Zorval, AContinuedRunEqualsAnUnbrokenOneWithEveryMethod) {
+    for (const int algmode : {0, 4, 5, 8}) {
+        for (const int printmode : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << algmode << " " << printmode);
+            // With dt = dtmin both runs take the same steps.
+            const char* const rest = "0.125 -0.015625 0.015625 1.3 5 300";
+            run_four_bodies(formatted("%d 1 1 %d 4 0.5 %s", algmode, printmode, rest));
+            const std::string unbroken = read("out") + read("state");
+            run_four_bodies(formatted("%d 1 1 %d 4 0.25 %s", algmode, printmode, rest));
+            succeed("zorval -append out state 0.5");
+            EXPECT_EQ(read("out") + read("state"), unbroken);
+        }
+    }
+}
+
+TEST_F(Zorval, AContinuationStartsWithTheStoredStep) {
+    run_clock(0, "1 0 4 0.5");  // overshoots to 4 and stores a step of −3
+    succeed("zorval -append new state 6");
+    succeed("mv new out");
+    EXPECT_THAT(frame_times(), ElementsAre(1, 5, 6));
+    EXPECT_EQ(lines_of(read("out")).size(), 3);  // no count line
+}
+
+TEST_F(Zorval, AVerifyContinuationWithoutAStepKeepsItsResult) {
+    run_clock(1, "8 1 1 0.5");
+    EXPECT_THAT(succeed("zorval -append out state 3"), HasSubstr("Tend  =     8.000000000000\n"));
+    EXPECT_THAT(frame_times(), ElementsAre(8));
+}
+
+TEST_F(Zorval, ReportsInFull) {
+    const std::regex cpu_time(R"(CPU-time =  +\d\.\d\d s)");
+    EXPECT_EQ(std::regex_replace(run_clock(2, "1 1 -1 0.5"), cpu_time, "CPU-time"), R"(
+Zorva
+=====
+
+Input from text file:            in
+
+Extended mode output to text file:   out
+
+Binary output to file:               state
+
+Non relativistic (Newtonian) calculation.
+
+Runge-Kutta 5-order integration.
+
+Long double precision (80 bit numbers).
+
+Not subtract barycentrum.
+
+Number of bodies =      1
+
+dtsgn = -1
+
+dt    =     1.000000000000; dtmin   =     0.500000000000
+
+Tmax  =     1.000000000000; Tmax/dt =     1.000000000000
+
+Calculating...
+
+Tend  =     1.000000000000
+
+CPU-time
+
+                       X                      Y                      Z
+-------------------------------------------------------------------------------
+Rbar_ini =     0.000000000000e+00     0.000000000000e+00     0.000000000000e+00
+
+Rbar_end =    -1.000000000000e+00     0.000000000000e+00     0.000000000000e+00
+
+Vbar_ini =     1.000000000000e+00     0.000000000000e+00     0.000000000000e+00
+
+Vbar_end =     1.000000000000e+00     0.000000000000e+00     0.000000000000e+00
+
+RK45-errors:           X                      Y                      Z
+-------------------------------------------------------------------------------
+         1    -6.938893903907e-18     0.000000000000e+00     0.000000000000e+00
+
+)");
+}
+
+TEST_F(Zorval, ReportFollowsTheModes) {
+    const std::string random = succeed("zorval 0 1 1 0 7 2 0 1 1 1 1 0 100 2 0.5 1 1 out state");
+    EXPECT_THAT(random, HasSubstr("Random spherical distribution of bodies.\n\n"
+                                  "Plot mode output to text file:   out\n\n"
+                                  "Binary output to file:           state\n\n"
+                                  "Relativistic (PPN) calculation.\n\n"
+                                  "Bulirsch-Stoer integration (bseps = 1.000e-17).\n\n"
+                                  "Long double precision (80 bit numbers).\n\n"
+                                  "Subtract barycentrum.\n\n"));
+    EXPECT_THAT(random, testing::ContainsRegex("\nVbar_end =[^\n]*\n\n$"));
+
+    EXPECT_THAT(run_four_bodies("4 0 0 1 4 0 1 1 1 1 0 0"), HasSubstr("Runge-Kutta 4-order integ"));
+    // The bodies' mean x is 0.291 / 3; the report gives it from before the subtraction.
+    EXPECT_THAT(run_four_bodies("8 0 1 1 4 0 1 1 1 1 0 0"), HasSubstr("Rbar_ini =     9.70000000"));
+    const std::string continued = succeed("zorval -append out state 0");
+    EXPECT_THAT(continued, HasSubstr("Input from binary file:          state\n\n"
+                                     "Verify mode output to text file: out\n\n"));
+    EXPECT_THAT(continued, HasSubstr("\nRunge-Kutta 8-order integration.\n"));
+    EXPECT_THAT(continued, HasSubstr("\nRK78-errors:           X "));
+}
+
+TEST_F(Zorval, WithoutArgumentsShowsItsUsage) {
+    const std::vector<std::string> usage = lines_of(succeed("zorval"));
+    ASSERT_EQ(usage.size(), 22);
+    EXPECT_EQ(usage[1], "Usage 1: zorval algmodei relmodei barymodei printmodei");
+    EXPECT_EQ(usage[5], "Usage 2: zorval -file infile outfile outfile.bin");
+    EXPECT_EQ(usage[12], "Usage 3: zorval -append outfile infile.bin tmaxr");
+}
+
+TEST_F(Zorval, StateFileKeepsItsLinkAndPermissionsUnderAnyName) {
+    const std::string target = "sub/" + std::string(255, 'n');
+    run_clock(0, "1 1 1 0.5");
+    succeed("mkdir sub && rm state && ln -s sub/link state && ln -s ../" + target + " sub/link");
+    succeed("zorval -file in out state && chmod 640 state && zorval -append out state 2");
+    EXPECT_EQ(succeed("stat -c %F state sub/link && stat -c '%a %s' " + target),
+              "symbolic link\nsymbolic link\n640 224\n");
+    EXPECT_EQ(succeed("ls -A sub | wc -l"), "2\n");
+}
+
+TEST_F(Zorval, WritesDirectlyToWhatIsNotARegularFile) {
+    run_clock(0, "1 1 1 0.5");
+    succeed("mkfifo pipe; zorval -file in out pipe & cmp pipe state && wait $! && test -p pipe");
+    succeed("zorval -file in /dev/null /dev/null && test -c /dev/null");
+}
+
+TEST(Report, CpuTimeIsRightBeyond32BitsOfTicks) {
+    EXPECT_EQ(cpu_seconds(5, 5 + 86400 * CLOCKS_PER_SEC), 86400);
+}
+
+}  // namespace
+}  // namespace zorva
