@@ -28,7 +28,7 @@ std::FILE* Sandbox::start(const std::string& command) {
     setenv("COMMAND", command.c_str(), 1);
     // The time limit turns a hang into a failed test.
     std::FILE* const running = popen(
-        R"(cd "$SANDBOX/work" && PATH="$BIN:$PATH" timeout 300 sh -c "$COMMAND" 2>>../errors)",
+        R"(cd "$SANDBOX/work" && PATH="$BIN:$PATH" timeout 120 sh -c "$COMMAND" 2>>../errors)",
         "re");
     if (!running) throw system_failure("run", command);
     return running;
