@@ -10,11 +10,13 @@ Forces::Forces(const Settings& settings, std::span<const Body> bodies)
       c(settings.c),
       floor(settings.mfr),
       m(bodies.size()),
-      terms(relmode == 1 ? bodies.size() : 0) {
+      terms(relmode == 1 ? bodies.size() : 0),
+      bracket_starts(terms.size()) {
     std::ranges::transform(bodies, m.begin(), &Body::m);
 }
 
 void compacc(Forces& forces, const StateVector& y, std::span<Real> a) {
+    ++forces.evaluations;
     if (forces.relmode == 1) {
         compacc_post_newt(forces, y, a);
     } else {

@@ -11,6 +11,7 @@ namespace zorva {
 /// What the post-Newtonian force needs of each body, computed once per evaluation.
 struct BodyTerms {
     Real gm;   ///< g m
+    Real Q;    ///< g m / c²
     Real v2;   ///< squared speed
     Real pot;  ///< Newtonian potential of all other bodies, counted positive
     Vec an;    ///< Newtonian acceleration
@@ -24,8 +25,12 @@ struct Forces {
     Real g, c;
     DistanceFloor floor;
     std::vector<Real> m;
-    std::vector<BodyTerms> terms;  ///< work storage, for `relmode` 1 only
-    Real rmin = 0;                 ///< smallest true pair distance at the latest evaluation
+    Real rmin = 0;              ///< smallest true pair distance at the latest evaluation
+    long long evaluations = 0;  ///< made so far: the measure of a step's cost
+
+    // Work storage, for `relmode` 1 only.
+    std::vector<BodyTerms> terms;
+    std::vector<Real> bracket_starts;
 };
 
 // The accelerations at the state `y` into the 3n reals of `a`. Each also sets `forces.rmin`.
