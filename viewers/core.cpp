@@ -99,9 +99,11 @@ void view(const Arguments& arguments, const std::string& name,
     print("\nTime:  %12.2f\n", static_cast<double>(milliseconds) / 1000.0);
     print("\nDummy:  %8.3e\n", delay_total);
 
-    std::string failures = damage;
-    if (save_failed) failures += (damage.empty() ? "" : "\n") + ("Cannot write " + name + ".bmp.");
-    if (!failures.empty()) throw Failure(failures);
+    if (save_failed) {
+        if (!damage.empty()) print("%s\n", damage.c_str());
+        throw Failure("Cannot write " + name + ".bmp.");
+    }
+    if (!damage.empty()) throw Failure(damage);
 }
 
 }  // namespace zorva
