@@ -1,8 +1,5 @@
 // The real program, on runs that succeed.
 
-#include <cstring>
-#include <regex>
-
 #include "common/failure.h"
 #include "integrator/report.h"
 #include "tests/sandbox.h"
@@ -137,8 +134,10 @@ TEST_F(Zorval, AVerifyContinuationWithoutAStepKeepsItsResult) {
 }
 
 TEST_F(Zorval, ReportsInFull) {
-    const std::regex cpu_time(R"(CPU-time =  +\d\.\d\d s)");
-    EXPECT_EQ(std::regex_replace(run_clock(2, "1 1 -1 0.5"), cpu_time, "CPU-time"), R"(
+    std::string report = run_clock(2, "1 1 -1 0.5");
+    const std::size_t seconds = report.find("CPU-time = ") + 11;
+    EXPECT_THAT(report.substr(seconds, 12), testing::MatchesRegex(" +[0-9]+\\.[0-9]{2}"));
+    EXPECT_EQ(report.replace(seconds, 12, "..."), R"(
 Zorva
 =====
 
@@ -168,7 +167,7 @@ Calculating...
 
 Tend  =     1.000000000000
 
-CPU-time
+CPU-time = ... s
 
                        X                      Y                      Z
 -------------------------------------------------------------------------------
