@@ -1,5 +1,9 @@
 #include "common/output_file.h"
 
+#include <unistd.h>
+
+#include <tuple>
+
 #include "common/failure.h"
 
 namespace zorva {
@@ -22,10 +26,14 @@ void OutputFile::write(std::string_view line) {
 }
 
 void OutputFile::flush() {
+    if (buffer_.empty()) return;
+    const off_t whole_lines = lseek(file_.descriptor(), 0, SEEK_END);
     try {
         file_.write(buffer_);
     } catch (const Failure&) {
-        buffer_.clear();  // its beginning may be in the file, and must not be written twice
+        // A number cut short would still read as a number, so take back what got through.
+        std::ignore = ftruncate(file_.descriptor(), whole_lines);
+        buffer_.clear();
         throw;
     }
     buffer_.clear();

@@ -14,8 +14,8 @@ public:
     /// Writes what is still buffered, so that the records before a failure are kept.
     ~OutputFile();
 
-    /// `line` is never split between two writes to the file, so a killed program leaves whole
-    /// lines behind.
+    /// `line` is never split between two writes to the file, so a failed or killed program
+    /// leaves whole lines behind.
     void write(std::string_view line);
     void flush();
     /// The output is complete only if this returns.

@@ -8,7 +8,7 @@
 
 namespace zorva {
 
-/// The state of `ran2`. The values fit 32 bits; 64 let a product or a negation do so safely.
+/// The state of `ran2`. With 64 bits, no product and no negated seed overflows.
 struct Generator {
     std::int64_t idum;  ///< the first generator; 0 or less restarts the whole from that value
     std::int64_t idum2 = 123456789;     ///< the second generator

@@ -28,7 +28,7 @@ void validate(const Settings& s) {
     if (s.barymode < 0 || s.barymode > 1) {
         refuse_between_blank_lines("Wrong barymode, choose (0/1) !");
     }
-    if (s.printmode < 0 || s.printmode > 2) {
+    if (s.printmode < plot_mode || s.printmode > extended_mode) {
         refuse_between_blank_lines("Wrong printmode, choose (0/1/2) !");
     }
     if (s.n < 1) throw Failure(formatted("n is %d, but there must be at least 1 body.", s.n));
@@ -119,7 +119,10 @@ Job prepare_job(const Arguments& arguments) {
     Job job = start(arguments);
     require_distinct("text output", job.outfile, "state file", job.outfile_bin);
     Settings& settings = job.run.settings;
-    if (settings.printmode == verify_mode) job.run.progress.tout = settings.tp = settings.tmax;
+    if (settings.printmode == verify_mode) {
+        settings.tp = settings.tmax;
+        if (job.form == StartForm::continuation) job.run.progress.tout = settings.tmax;
+    }
     return job;
 }
 

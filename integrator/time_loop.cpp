@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "common/failure.h"
-
 namespace zorva {
 namespace {
 
@@ -17,8 +15,18 @@ Real controlled_step(const Settings& settings, Real rmin, Real vmax_now) {
     return h;
 }
 
-Failure stopped_at(Real t, const std::string& reason) {
-    return Failure(formatted("Run stopped at t = %.18Lg: %s.", t, reason.c_str()));
+/// True if a pair is so close that the step which it asks for, in which no body moves further than
+/// `dt` times its distance, is all but lost in the rounding of its positions.
+bool has_unresolved_pair(const StateVector& y, Real dt) {
+    for (std::size_t j = 1; j < y.size() / 6; ++j) {
+        const Vec r = vector_at(positions(y), j);
+        const Vec resolution = r * DBL_EPSILON;
+        for (std::size_t k = 0; k < j; ++k) {
+            const Vec move = (r - vector_at(positions(y), k)) * dt;
+            if (dot(move, move) < dot(resolution, resolution)) return true;
+        }
+    }
+    return false;
 }
 
 bool is_finite(const StateVector& y) {
@@ -26,6 +34,10 @@ bool is_finite(const StateVector& y) {
 }
 
 }  // namespace
+
+Failure stopped_at(Real t, const std::string& reason) {
+    return Failure(formatted("Run stopped at t = %.18Lg: %s.", t, reason.c_str()));
+}
 
 Real compvmax(const StateVector& y) {
     Real largest = 0;
@@ -67,6 +79,7 @@ void integrate(Run& run, StartForm form, System& system, const Stepper& stepper,
                const FrameWriter& write_frame) {
     const Settings& settings = run.settings;
     auto& [t, tout, step] = run.progress;
+    const Real dt = absolute_dt(settings);
     const Real tolerance = settings.dtmin * 0.1;  // the double 0.1
     // The stored step is what the last run had left to its end: zero, or even negative.
     bool step_is_stored = form == StartForm::continuation;
@@ -77,6 +90,7 @@ void integrate(Run& run, StartForm form, System& system, const Stepper& stepper,
             throw stopped_at(t, formatted("a step of %Lg cannot advance the time", step));
         }
         step_is_stored = false;
+        const Real previous_rmin = system.forces.rmin;
         stepper(system, step * dtsgn(settings));
         if (!is_finite(system.y)) throw stopped_at(t, "the next step's state is not finite");
         t = t + step;
@@ -88,8 +102,15 @@ void integrate(Run& run, StartForm form, System& system, const Stepper& stepper,
             tout = tout + settings.tp;
         }
 
-        const Real h = controlled_step(settings, system.forces.rmin, compvmax(system.y));
+        const Real rmin = system.forces.rmin;
+        const Real h = controlled_step(settings, rmin, compvmax(system.y));
         step = h > settings.tmax - t ? settings.tmax - t : h;
+
+        // Far from the origin, a colliding pair freezes before its steps stop advancing the time.
+        const bool set_by_rmin = step == h && settings.dtmin < h && h < dt;
+        if (set_by_rmin && rmin == previous_rmin && has_unresolved_pair(system.y, dt)) {
+            throw stopped_at(t, formatted("a step of %Lg cannot move two colliding bodies", step));
+        }
     }
 
     y2rv(system.y, run.bodies);

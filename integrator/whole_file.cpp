@@ -14,22 +14,45 @@
 namespace zorva {
 namespace {
 
+using Status = struct statx;
+
+std::optional<Status> status_of(const std::filesystem::path& path) {
+    Status status{};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS, &status) != 0) return std::nullopt;
+    return status;
+}
+
 /// The status of the file that a write to `name` would reach, if there is one yet.
 /// Fails if it is something that may not be written.
-std::optional<struct stat> writable_target(const std::string& name) {
-    struct stat status {};
-    if (stat(name.c_str(), &status) != 0) {
+std::optional<Status> writable_target(const std::string& name) {
+    const std::optional<Status> status = status_of(name);
+    if (!status) {
         if (errno == ENOENT && follow_links(name).has_filename()) return std::nullopt;
-    } else if (S_ISDIR(status.st_mode)) {
+    } else if (S_ISDIR(status->stx_mode)) {
         errno = EISDIR;
+    } else if (S_ISSOCK(status->stx_mode)) {
+        errno = ENXIO;
     } else if (access(name.c_str(), W_OK) == 0) {
         return status;
     }
     throw system_failure("create", name);
 }
 
-bool is_special(const std::optional<struct stat>& target) {
-    return target && !S_ISREG(target->st_mode);
+bool is_special(const std::optional<Status>& target) {
+    return target && !S_ISREG(target->stx_mode);
+}
+
+/// Two kinds of file can be written and yet not be renamed over: one that is mounted on its own, as
+/// in a container, and another user's in a directory like /tmp.
+void require_renamable(const std::string& name, const Status& file) {
+    const std::optional<Status> directory = status_of(follow_links(name).parent_path() / ".");
+    const uid_t user = geteuid();
+    const bool mounted = (file.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    const bool foreign = directory && (directory->stx_mode & S_ISVTX) != 0 && user != 0 &&
+                         user != file.stx_uid && user != directory->stx_uid;
+    if (!mounted && !foreign) return;
+    errno = mounted ? EBUSY : EPERM;
+    throw system_failure("replace", name);
 }
 
 /// A new file in the directory of the target, removed again unless it takes the target's place.
@@ -46,9 +69,11 @@ public:
     }
 
     /// As far as the user and the file system allow; the content matters more.
-    void take_owner_and_permissions(const struct stat& old) {
-        std::ignore = fchown(file_.descriptor(), old.st_uid, old.st_gid);
-        fchmod(file_.descriptor(), old.st_mode & 0777);
+    void take_owner_and_permissions(const Status& old) {
+        if (fchown(file_.descriptor(), old.stx_uid, old.stx_gid) != 0) {
+            std::ignore = fchown(file_.descriptor(), geteuid(), old.stx_gid);
+        }
+        fchmod(file_.descriptor(), old.stx_mode & 0777);
     }
 
     void commit(std::string_view bytes) {
@@ -83,12 +108,14 @@ private:
 }  // namespace
 
 void require_replaceable(const std::string& name) {
-    if (is_special(writable_target(name))) return;
+    const std::optional<Status> old = writable_target(name);
+    if (is_special(old)) return;
+    if (old) require_renamable(name, *old);
     const Replacement trial(name);
 }
 
 void replace_file(const std::string& name, std::string_view bytes) {
-    const std::optional<struct stat> old = writable_target(name);
+    const std::optional<Status> old = writable_target(name);
     if (is_special(old)) {
         File file = open_output(name, OpenMode::truncate);
         file.write(bytes);

@@ -15,7 +15,7 @@ void subtract_barycentre(Run& run, const Barycentre& barycentre) {
         throw Failure("barymode 1 needs a barycentre, but the total weight of the bodies is 0.");
     }
     if (!is_finite(barycentre.rbar) || !is_finite(barycentre.vbar)) {
-        throw Failure("Run stopped at t = 0: barymode 1 needs a barycentre, but it is not finite.");
+        throw stopped_at(0, "barymode 1 needs a barycentre, but it is not finite");
     }
     for (Body& body : run.bodies) {
         body.r = body.r - barycentre.rbar;
@@ -73,6 +73,7 @@ void zorval(const Arguments& arguments) {
     const Barycentre final = barycentrum(run.bodies, settings);
     const Real cpu_time = cpu_seconds(start, std::clock());
     print_summary({run.progress.t, cpu_time, initial, final, system.error}, method);
+    // Even if the summary turns out to be lost: the state must match the frames just written.
     replace_file(job.outfile_bin, encode_state(run));
 }
 

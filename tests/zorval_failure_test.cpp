@@ -1,5 +1,7 @@
 // The real program, on runs that must not pass for results.
 
+#include <unistd.h>
+
 #include "tests/sandbox.h"
 
 namespace zorva {
@@ -125,11 +127,21 @@ TEST_F(ZorvalFailure, OutputsThatCannotBeCreatedAreRefusedAtOnce) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(ZorvalFailure, AnotherUsersStateFileInASharedDirectoryIsRefusedAtOnce) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as two users";
+    run_soundly();
+    succeed(R"(cp "$BIN/zorval" . && chmod a+rwx * && chmod 1777 .)");
+    expect_refusal("setpriv --reuid 65534 ./zorval -append out state 2",
+                   "Cannot replace state: Operation not permitted.\n");
+}
+
 TEST_F(ZorvalFailure, FailedWritesLeaveTheOldStateFileWhole) {
     succeed("zorval 4 0 0 0 1 20 0.01 0.01 0.01 0.01 1 1 1 9 1 1 1 out state");
     const std::string before = snapshot();
     expect_failure("zorval -append /dev/full state 0.1",
                    "Cannot write /dev/full: No space left on device.");
+    expect_failure("ulimit -f 8 && zorval -append out state 0.1",
+                   "Cannot write out: File too large.");
     expect_failure("ulimit -f 1 && zorval -append /dev/null state 0.1",
                    "Cannot write state: File too large.");
     for (const std::string redirection : {">/dev/full", ">&-"}) {
@@ -153,6 +165,9 @@ TEST_F(ZorvalFailure, RunsThatCannotGoOnStopAndKeepTheirFrames) {
          "Run stopped at t = 0: a step of nan cannot advance the time.", 3},
         // The steps shrink without end toward the collision at t = π/√2.
         {"8 0 0 0 2 9 1 0.01 0 1 0 1" + falling, "Run stopped at t = 2.2214414690", 7},
+        // Without gravity they meet at t = 1, but their positions cannot show the last of it.
+        {"4 0 0 0 2 9 5 0.01 0 0 0 1  1000 0 0 1 0 0 1  1002 0 0 -1 0 0 1",
+         "cannot move two colliding bodies.", 3},
         {"4 0 0 0 2 9 0 1 1 1 0 1  1 1 1 1 0 0 1  1 1 1 0 0 0 1",
          "Run stopped at t = 0: the next step's state is not finite.", 3},
         {"0 0 0 0 2 9 0.75 0.125 0.125 1 0 1" + falling, "\nbsstep failed\n", 7},

@@ -90,6 +90,15 @@ TEST_F(Zorval, FramesFallOnTheFirstStepEndAtOrAfterEachOutputTime) {
     }
 }
 
+TEST_F(Zorval, AConstantPairDistanceIsNoCollision) {
+    for (const char* input : {"8 0 0 1 2 1 1 0.01 0 0 0 1  5 0 0 2 0 0 1  6 0 0 2 0 0 1",
+                              "8 0 0 1 2 1 1 0.1 0.01 1 1 1  5 0 0 2 0 0 1  5 0 0 2 0 0 1"}) {
+        write("in", input);
+        succeed("zorval -file in out state");
+        EXPECT_NEAR(table_of(read("out")).at(0).at(0), 7, 1e-14);
+    }
+}
+
 TEST_F(Zorval, StateFileHasItsLayout) {
     write("in", "5 1 0 2 1  0.1 7 -0.3 0.125 9 10 11  1 2 3 0 0 0 12");
     succeed("zorval -file in out state");
