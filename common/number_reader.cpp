@@ -21,6 +21,10 @@ constexpr std::size_t buffer_size = 1 << 16;
 
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+bool starts_signed_number(std::string_view text) {
+    return text.find_first_of("+-") == 0 && text.find_first_of("0123456789.") == 1;
+}
+
 // Each `convert` takes the number at the start of `token` and returns its end, which is the start
 // of the token if there is none. White space or a NUL follows the token.
 
@@ -103,7 +107,7 @@ T NumberReader::real() {
     T value{};
     const auto length = static_cast<std::size_t>(convert(token, value) - token.data());
     // In a table of fixed columns a sign can take the place of the blank: "1.5-2.5".
-    const bool whole = length == token.size() || token[length] == '-' || token[length] == '+';
+    const bool whole = length == token.size() || starts_signed_number(token.substr(length));
     if (length == 0 || !whole) reject(token, "a number");
     next_ += length;
     return value;

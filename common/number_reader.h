@@ -8,8 +8,9 @@
 
 namespace zorva {
 
-/// Reads the numbers of a text file one after another, in constant memory. It takes the forms
-/// and gives the values that `scanf` does; line breaks are white space like any other.
+/// Reads the numbers of a text file one after another, in constant memory. Each may have any
+/// form, and gets the value, that `scanf` gives it, but no other text may cling to it. Line breaks
+/// are white space like any other.
 ///
 /// Anything else (the end of the file, other text, a read error) is a `Failure` that names the
 /// file, the line and the part being read.

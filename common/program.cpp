@@ -27,11 +27,13 @@ void expose_write_errors() {
     }
 }
 
-bool standard_output_is_written() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+void require_standard_output() {
+    if (std::ferror(stdout)) throw Failure("Cannot write standard output.");
+}
 
 int report_failure(const char* message) {
     std::puts(message);
-    if (!standard_output_is_written()) std::fprintf(stderr, "%s\n", message);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) std::fprintf(stderr, "%s\n", message);
     return 1;
 }
 
@@ -71,10 +73,12 @@ void print(const char* format, ...) {
     va_start(values, format);
     std::vprintf(format, values);
     va_end(values);
+    require_standard_output();
 }
 
 void flush_standard_output() {
-    if (!standard_output_is_written()) throw Failure("Cannot write standard output.");
+    std::fflush(stdout);
+    require_standard_output();
 }
 
 }  // namespace zorva

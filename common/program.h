@@ -30,7 +30,7 @@ int run_program(int argc, char** argv, void (*work)(const Arguments&));
 /// answer and the function returns; otherwise it is a refusal and throws.
 void show_usage(const Arguments& arguments, const std::string& text);
 
-/// `printf`. A failed write is reported by the next `flush_standard_output`.
+/// `printf` that fails once standard output has refused a write.
 [[gnu::format(printf, 1, 2)]] void print(const char* format, ...);
 
 /// Fails if anything printed so far could not be written.

@@ -72,9 +72,9 @@ void zorval(const Arguments& arguments) {
 
     const Barycentre final = barycentrum(run.bodies, settings);
     const Real cpu_time = cpu_seconds(start, std::clock());
-    print_summary({run.progress.t, cpu_time, initial, final, system.error}, method);
-    // Even if the summary turns out to be lost: the state must match the frames just written.
+    // The summary comes last, so that it is seen only if the run is safely stored.
     replace_file(job.outfile_bin, encode_state(run));
+    print_summary({run.progress.t, cpu_time, initial, final, system.error}, method);
 }
 
 }  // namespace

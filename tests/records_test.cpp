@@ -82,6 +82,7 @@ TEST_F(Records, DamageIsReportedWithItsPlace) {
         {"1\r\n1 2 3 4,5\r\n", "line 2, record 1: \"4,5\" is not a number."},
         {"1\n1 2 3 4.0e-", "line 2, record 1: \"4.0e-\" is not a number."},
         {"1\n1 2 3 1.2.3", "line 2, record 1: \"1.2.3\" is not a number."},
+        {"1\n1 2 3 4-x", "line 2, record 1: \"4-x\" is not a number."},
         {"1\n1 2 +-3 4", "line 2, record 1: \"+-3\" is not a number."},
         {std::string("1\n1 2 3 4\0\33", 11), "line 2, record 1: \"4??\" is not a number."},
         {"1\n" + std::string(100000, '7'), "line 2, record 1: \"77777"},

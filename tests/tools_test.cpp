@@ -182,8 +182,8 @@ TEST_F(Tools, UnusableFilesAreRefusedAndNothingIsTouched) {
         {"trackpick none in 1", "File not found."},
         {"refdiff none in", "File not found."},
         {"refdiff in none", "File not found."},
-        {"trackpick in link 1", "The input in and the output link are the same file."},
-        {"tiltupp ./in in 0", "The input ./in and the output in are the same file."},
+        {"trackpick in link 1", "The input file in and the output file link are the same file."},
+        {"tiltupp ./in in 0", "The input file ./in and the output file in are the same file."},
         {"trackpick in no/out 1", "Cannot create no/out: No such file or directory."},
         {"tiltupp in . 0", "Cannot create .: Is a directory."},
     };
@@ -227,7 +227,9 @@ TEST_F(Tools, FailedWritesAreFailures) {
     for (const std::string command : {"trackpick plot /dev/full 1", "tiltdnv verify /dev/full 0"}) {
         expect_failure(command, "Cannot write /dev/full: No space left on device.");
     }
-    expect_refusal("kepra verify 2>&1 >/dev/full", "Cannot write standard output.\n");
+    for (const std::string command : {"kepra verify", "yes 1 2>&- | kepra /dev/stdin"}) {
+        expect_refusal(command + " 2>&1 >/dev/full", "Cannot write standard output.\n");
+    }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void convert(const Arguments& arguments, Layout layout, Direction direction) {
                           : arguments.real(3);
 
     NumberReader input(arguments[1], NotFound::named);
-    require_distinct("input", arguments[1], "output", arguments[2]);
+    require_distinct("input file", arguments[1], "output file", arguments[2]);
     OutputFile output(arguments[2]);
 
     const double eps = obliquity(JD);

@@ -12,7 +12,7 @@ static void copy_track(const Arguments& arguments) {
         return show_usage(arguments, "Usage: " + arguments[0] + " plot-infile plot-outfile ii");
     }
     NumberReader input(arguments[1], NotFound::plain);
-    require_distinct("input", arguments[1], "output", arguments[2]);
+    require_distinct("input file", arguments[1], "output file", arguments[2]);
     OutputFile output(arguments[2]);
 
     const int n = read_count_line(input);

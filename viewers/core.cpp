@@ -12,6 +12,8 @@
 namespace zorva {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* usage_after_name =
     " plot-infile(x y z m) x1r y1r x2r y2r delayi line-widthi xyz-flagi cmodi\n"
     "\n"
@@ -78,12 +80,16 @@ void view(const Arguments& arguments, const std::string& name,
     }
     NumberReader plot(arguments[1], NotFound::named);
     ViewSettings settings = read_view_settings(arguments, name + ".cfg");
+
+    // A bad first frame is refused before a window opens. Its reading counts toward the time.
+    const auto reading_start = Clock::now();
     std::vector<PlanePoint> first_frame = read_first_frame(plot, settings.xyz_flag);
+    const auto reading_time = Clock::now() - reading_start;
     const int n = static_cast<int>(first_frame.size());
     settings.cmod = std::clamp(settings.cmod, 1, std::min(n, track_colours));
 
     std::optional<Display> display(settings);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     display->fill({{0, 0}, {settings.width - 1, settings.height - 1}}, settings.backcol);
     draw_border(*display, settings);
     const auto [delay_total, damage] =
@@ -94,7 +100,7 @@ void view(const Arguments& arguments, const std::string& name,
     const bool save_failed = settings.imsave == 1 && !display->save(name + ".bmp");
     display.reset();
 
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto elapsed = reading_time + (Clock::now() - start);
     const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(elapsed).count();
     print("\nTime:  %12.2f\n", static_cast<double>(milliseconds) / 1000.0);
     print("\nDummy:  %8.3e\n", delay_total);

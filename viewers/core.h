@@ -18,7 +18,7 @@ using Drawing =
 
 /// Animates a plot file, waits for a key, saves the picture if asked to and prints the closing
 /// lines. `name` is that of the files "<name>.cfg" and "<name>.bmp" in the current directory.
-/// `set_up` gets the settings with `cmod` brought between 1 and the number of track colours.
+/// `set_up` gets the settings with `cmod` brought into 1 to min(n, `track_colours`).
 void view(const Arguments& arguments, const std::string& name,
           Drawing (*set_up)(const ViewSettings&));
 

@@ -11,7 +11,7 @@
 namespace zorva {
 namespace {
 
-/// The library reports success for empty and negative sizes, and stalls on vast ones.
+/// The library reports success for empty and negative sizes, and at 16384 × 16384 it stalls.
 bool is_possible_size(int width, int height) {
     constexpr int longest_side = 32767;  // the range of a window system's coordinates
     constexpr int most_pixels = 8192 * 8192;

@@ -19,10 +19,10 @@ void validate(const ViewSettings& s) {
     if (!is_colour(s.bordercol)) throw Failure("bordercol must be between 0 or 14.");
     if (!is_colour(s.backcol)) throw Failure("backcol must be between 0 and 14.");
     if (!is_extent(s.window.x2 - s.window.x1)) {
-        throw Failure("The world window has no width: x1 and x2 must differ and be finite.");
+        throw Failure("The world window has no usable width: x2 - x1 must be finite and not 0.");
     }
     if (!is_extent(s.window.y2 - s.window.y1)) {
-        throw Failure("The world window has no height: y1 and y2 must differ and be finite.");
+        throw Failure("The world window has no usable height: y2 - y1 must be finite and not 0.");
     }
 }
 

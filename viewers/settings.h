@@ -12,7 +12,7 @@ struct WorldWindow {
 };
 
 struct ViewSettings {
-    // From the command line, as given.
+    // From the command line.
     WorldWindow window;
     int delay;       ///< terms of the busy delay after each record
     int line_width;  ///< the size of a dot
