@@ -72,7 +72,7 @@ void solar_step_per_evaluation(benchmark::State& state, int relmode, int algmode
     set_units(state, system.forces.evaluations / state.iterations());
 }
 
-constexpr int plot_records = 100'000;
+constexpr int plot_records = 20'000;
 
 /// A plot file that lasts as long as the program, by a name that opens it anew.
 const std::string& plot_file() {
@@ -157,7 +157,7 @@ private:
 
 int main(int argc, char** argv) {
     // Defaults, which the command line can override.
-    std::string defaults[] = {"--benchmark_repetitions=40", "--benchmark_min_time=0.01",
+    std::string defaults[] = {"--benchmark_repetitions=200", "--benchmark_min_time=0.002",
                               "--benchmark_enable_random_interleaving=true"};
     std::vector<char*> words = {argv[0]};
     for (std::string& option : defaults) words.push_back(option.data());

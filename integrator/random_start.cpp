@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <ranges>
 
 #include "integrator/distance.h"
 
@@ -27,7 +26,7 @@ void restart(Generator& generator) {
     auto& [idum, idum2, iv, iy] = generator;
     idum = idum2 = std::max<std::int64_t>(-idum, 1);
     for (int step = 0; step < warm_up_steps; ++step) idum = first.after(idum);
-    for (std::int64_t& entry : std::views::reverse(iv)) entry = idum = first.after(idum);
+    for (auto entry = iv.rbegin(); entry != iv.rend(); ++entry) *entry = idum = first.after(idum);
     iy = iv[0];
 }
 
