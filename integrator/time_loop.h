@@ -31,8 +31,8 @@ using FrameWriter = std::function<void(std::span<const Body>)>;
 /// Steps `system`, which holds the state of `run`, until `tmax`, and hands the bodies to
 /// `write_frame` at every output event. At the end `run` holds the final state.
 ///
-/// Fails, giving the time reached, at a step too small to make progress or at a state that is
-/// not finite. Nothing is allocated on the way.
+/// Fails, giving the time reached, at a state that is not finite, or at a step so small that the
+/// run would never end or end wrong. Nothing is allocated on the way.
 void integrate(Run& run, StartForm form, System& system, const Stepper& stepper,
                const FrameWriter& write_frame);
 

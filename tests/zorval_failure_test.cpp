@@ -155,6 +155,7 @@ TEST_F(ZorvalFailure, RunsThatCannotGoOnStopAndKeepTheirFrames) {
     run_soundly();
     const std::string state = read("state");
     const std::string falling = "  1 0 0 0 0 0 1  -1 0 0 0 0 0 1";
+    const std::string frozen = "cannot move two colliding bodies.";
     const struct {
         std::string input, message;
         std::size_t lines;
@@ -165,9 +166,21 @@ TEST_F(ZorvalFailure, RunsThatCannotGoOnStopAndKeepTheirFrames) {
          "Run stopped at t = 0: a step of nan cannot advance the time.", 3},
         // The steps shrink without end toward the collision at t = π/√2.
         {"8 0 0 0 2 9 1 0.01 0 1 0 1" + falling, "Run stopped at t = 2.2214414690", 7},
+        // Inside mfr they shrink on, down to zero.
+        {"8 0 0 0 2 9 1 0.01 0 1 0.1 1" + falling, "a step of 0 cannot advance the time.", 7},
+        // A near miss, which the time cannot resolve.
+        {"8 0 0 0 2 3 1 0.01 0 1 0 1  1 0 0 0 1e-8 0 1  -1 0 0 0 -1e-8 0 1",
+         "Run stopped at t = 2.2214414690", 7},
         // Without gravity they meet at t = 1, but their positions cannot show the last of it.
-        {"4 0 0 0 2 9 5 0.01 0 0 0 1  1000 0 0 1 0 0 1  1002 0 0 -1 0 0 1",
-         "cannot move two colliding bodies.", 3},
+        {"4 0 0 0 2 9 5 0.01 0 0 0 1  1000 0 0 1 0 0 1  1002 0 0 -1 0 0 1", frozen, 3},
+        // The same far away, where the end is in reach and they would arrive stuck together.
+        {"4 0 0 0 2 1.1 5 0.01 0 0 0 1  0 0 1e13 0 0 1 1  0 0 10000000000002 0 0 -1 1", frozen, 3},
+        // The same inside mfr, with the time standing still as well, at a step of dtmin.
+        {"4 0 0 0 2 9 5 0.5 1e-25 0 3 1  1 0 0 1 0 0 1  3 0 0 -1 0 0 1", frozen, 3},
+        // A slow pair, which a fast body's short steps freeze while it is still well apart.
+        {"4 0 0 0 3 30 1 0.1 0 1 0.1 1  100 0 0 0 0 0 1e-9  100.000000000001 0 0 -0.001 0 0 1e-9  "
+         "0 0 0 0 10 0 1e-9",
+         frozen, 4},
         {"4 0 0 0 2 9 0 1 1 1 0 1  1 1 1 1 0 0 1  1 1 1 0 0 0 1",
          "Run stopped at t = 0: the next step's state is not finite.", 3},
         {"0 0 0 0 2 9 0.75 0.125 0.125 1 0 1" + falling, "\nbsstep failed\n", 7},

@@ -1,5 +1,7 @@
 // The real program, on runs that succeed.
 
+#include <cmath>
+
 #include "common/failure.h"
 #include "integrator/report.h"
 #include "tests/sandbox.h"
@@ -90,12 +92,49 @@ TEST_F(Zorval, FramesFallOnTheFirstStepEndAtOrAfterEachOutputTime) {
     }
 }
 
+TEST_F(Zorval, BodiesPassInsideMfrWhileTheTimeStandsStill) {
+    for (const char* mfr : {"0.1", "-0.1"}) {
+        succeed(formatted("zorval 8 0 1 1 1 2 3 1 0.01 0 1 %s 1 1 0 1 1 out state", mfr));
+        // Fixed steps of 1e-4 give 0.15450.
+        EXPECT_THAT(read("out"), testing::StartsWith("  1.54470793298781243e-01 "));
+    }
+}
+
 TEST_F(Zorval, AConstantPairDistanceIsNoCollision) {
-    for (const char* input : {"8 0 0 1 2 1 1 0.01 0 0 0 1  5 0 0 2 0 0 1  6 0 0 2 0 0 1",
-                              "8 0 0 1 2 1 1 0.1 0.01 1 1 1  5 0 0 2 0 0 1  5 0 0 2 0 0 1"}) {
+    const struct {
+        const char* input;
+        double x;  ///< of body 1 at the end
+    } cases[] = {
+        // Side by side, and in one place.
+        {"8 0 0 1 2 1 1 0.01 0 0 0 1  5 0 0 2 0 0 1  6 0 0 2 0 0 1", 7},
+        {"8 0 0 1 2 1 1 0.1 0.01 1 1 1  5 0 0 2 0 0 1  5 0 0 2 0 0 1", 7},
+        // A circular binary far away, which turns by 6 radians.
+        {"8 0 0 1 2 0.01 1 1e-4 0 1 0 173  "
+         "0.0005 0 1.65e9 0 0.3 0 1.8e-4  -0.0005 0 1.65e9 0 -0.3 0 1.8e-4",
+         0.0005 * std::cos(6)},
+        // Steps too short to show in the distance, and even in the positions.
+        {"4 0 0 1 2 1e-15 1 1e-17 0 1 0 1  0.5 0 0 0 2 0 8  -0.5 0 0 0 -2 0 8", 0.5},
+        {"4 0 0 1 2 1e-19 1 1e-21 0 1 0 1  0.5 0 0 -2 0 0 8  -0.5 0 0 2 0 0 8", 0.5},
+    };
+    for (const auto& [input, x] : cases) {
         write("in", input);
         succeed("zorval -file in out state");
-        EXPECT_NEAR(table_of(read("out")).at(0).at(0), 7, 1e-14);
+        EXPECT_NEAR(table_of(read("out")).at(0).at(0), x, 1e-14) << input;
+    }
+}
+
+TEST_F(Zorval, ASoundRunGoesOnHoweverFarItsEnd) {
+    for (const char* input : {
+             // A circular binary, and a pair side by side.
+             "8 0 0 0 2 1e30 0 0.01 0 1 0 1  0.5 0 0 0 2 0 8  -0.5 0 0 0 -2 0 8",
+             "4 0 0 0 2 1e30 0 0.01 0 1 0 1  5 0 0 2 0 0 0  6 0 0 2 0 0 0",
+             // Two test particles on neighbouring orbits, whose drift is at first lost in rounding.
+             "4 0 0 0 3 100 0 0.01 0 1 0 1  0 0 0 0 0 0 4  1 0 0 0 2 0 0  1 0 1e-6 0 2 0 0",
+         }) {
+        write("in", input);
+        EXPECT_EQ(succeed("zorval -file in /dev/fd/3 state 3>&1 >log | head -n 9000 | wc -l"),
+                  "9000\n")
+            << input;
     }
 }
 
