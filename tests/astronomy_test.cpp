@@ -41,8 +41,9 @@ TEST(Orbit, ElementsOfKnownOrbits) {
     };
     for (const auto& [rv, expected] : cases) {
         SCOPED_TRACE(testing::Message() << expected.incl << " " << expected.lom);
-        const Elements el = kepra(1, rv);
-        EXPECT_NEAR(el.a, expected.a, 1e-14);
+        // The same orbit, twice as large and four times as fast.
+        const Elements el = kepra(32, {rv.r * 2, rv.v * 4});
+        EXPECT_NEAR(el.a, 2 * expected.a, 1e-14);
         EXPECT_NEAR(el.e, expected.e, 1e-14);
         EXPECT_NEAR(deg(el.incl), expected.incl, 1e-11);
         EXPECT_NEAR(deg(el.lom), expected.lom, 1e-11);

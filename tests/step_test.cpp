@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/failure.h"
 #include "integrator/extrapolation.h"
 #include "integrator/rk8_tableau.h"
 
@@ -36,10 +37,23 @@ TEST(Step, BulirschStoerFollowsAKeplerOrbitToTheLimitOfItsRoots) {
     EXPECT_LT(kepler_error(0, 50), 1e-15);
 }
 
-TEST(Step, AFreeBodyShowsTheRoundingOfTheWeights) {
+TEST(Step, BulirschStoerTriesUpToElevenLevels) {
+    // k levels cost 1 + k (k + 1) evaluations. The levels are from a separate calculation in exact
+    // fractions, each operation rounded to 64 bits.
+    for (const auto& [h, k] : {std::pair{0x1p-20, 2}, {5.0 / 64, 8}, {7.0 / 64, 11}}) {
+        System system = kepler_orbit();
+        stepper_for(0, system)(system, h);
+        EXPECT_EQ(system.forces.evaluations, 1 + k * (k + 1));
+    }
+    System system = kepler_orbit();
+    EXPECT_THROW(stepper_for(0, system)(system, 0.25), Failure);
+    EXPECT_EQ(system.forces.evaluations, 133);
+}
+
+TEST(Step, FreeBodiesShowTheRoundingOfTheWeights) {
     const struct {
         int algmode;
-        Real x, ex;
+        Real x, ex;  ///< in units of v h
     } cases[] = {
         {4, 1 - 0x1p-54L, 0},
         {5, 1, 0x1p-57L},
@@ -47,14 +61,20 @@ TEST(Step, AFreeBodyShowsTheRoundingOfTheWeights) {
     };
     for (const auto& [algmode, x, ex] : cases) {
         SCOPED_TRACE(algmode);
-        System system({.g = 1}, std::vector<Body>{{{}, {1, 0, 0}, 1}});
+        // Powers of two scale the result without rounding it anew.
+        const Real h = 0.25;
+        const Vec v[] = {{2, -8, 16}, {-32, 64, 0.5}};
+        System system({.g = 0, .mfr = 1}, std::vector<Body>{{{}, v[0], 3}, {{}, v[1], 5}});
         const Stepper step = stepper_for(algmode, system);
-        step(system, 1);
-        EXPECT_EQ(system.y, (StateVector{x, 0, 0, 1, 0, 0}));
-        EXPECT_EQ(system.error, (StateVector{ex, 0, 0}));
-        step(system, -1);  // the estimates are signed, so they cancel
+        step(system, h);
+        for (const std::size_t i : {0u, 1u}) {
+            EXPECT_EQ(vector_at(positions(system.y), i), v[i] * h * x);
+            EXPECT_EQ(vector_at(velocities(system.y), i), v[i]);
+            EXPECT_EQ(vector_at(system.error, i), v[i] * h * ex);
+        }
+        step(system, -h);  // the estimates are signed, so they cancel
         EXPECT_EQ(system.y[0], 0);
-        EXPECT_EQ(system.error[0], 0);
+        EXPECT_EQ(system.error, StateVector(6));
     }
 }
 

@@ -1,8 +1,5 @@
 // The eight real tools.
 
-#include <cmath>
-
-#include "common/failure.h"
 #include "tests/sandbox.h"
 
 namespace zorva {
@@ -25,10 +22,18 @@ protected:
 };
 
 TEST_F(Tools, KepraPrintsARowForEachFurtherBody) {
-    write("in", "5 5 5 1 1 1 0.75  5 6 5 -0.2 1 1 0.25\r\n");
+    // The states were made from the elements, by solving Kepler's equation.
+    write("in",
+          "2 -3 5 0.5 0.25 -0.75 1.75\n"
+          "-0.855159222804813 -3.51220757866371 3.95971579527197 "
+          "0.508608553908312 -0.493080358822691 -0.839558172344357 0.5  "
+          "7.17523708448733 -4.78419313036429 9.28890576008625 "
+          "-0.0321606797179083 -0.109188933315481 -0.898333125883681 1.25\r\n");
     EXPECT_EQ(succeed("kepra in"), kepra_header +
-                                       " 1    1.7857142857    0.4400000000    0.0000000000   "
-                                       "90.0000000000    0.0000000000    0.0000000000\n\n");
+                                       " 1    2.5000000000    0.3000000000   20.0000000000   "
+                                       "40.0000000000  -70.0000000000  130.0000000000\n"
+                                       " 2    7.0000000000    0.6000000000  140.0000000000  "
+                                       "250.0000000000   50.0000000000  305.0000000000\n\n");
     for (const char* no_further_body : {"", "1 2 3 4 5 6 7"}) {
         write("in", no_further_body);
         EXPECT_EQ(succeed("kepra in"), kepra_header + "\n");
@@ -59,35 +64,39 @@ TEST_F(Tools, TheRealPlanetsHaveTheirEclipticElements) {
 }
 
 TEST_F(Tools, PulvoReportsTheFirstTwoBodies) {
-    write("in", formatted("9 9 9 9 0  1 2 3 4 5 6 7\n"
-                          "1 0 0 0 %.17g 0 0.0002959122082856\n"
-                          "0 0 0 0 0 0 0.0002959122082856\nnever read",
-                          std::sqrt(2 * 0.0002959122082856)));
+    // The states were made from a and e; the period follows by Kepler's third law.
+    write("in",
+          "9 9 9 9 0  1 2 3 4 5 6 7\n"
+          "-0.855159222804813 -3.51220757866371 3.95971579527197 "
+          "0.0101345923230695 0.00838214724720933 -0.0314002168766165 4e-4\n"
+          "2 -3 5 0.01 0.02 -0.03 1.5e-4\nnever read");
     EXPECT_EQ(succeed("pulvo in"), R"(
 Pulsar data
 ===========
 
-m1 =      1.000000 Msun
+m1 =      1.351752 Msun
 
-m2 =      1.000000 Msun
+m2 =      0.506907 Msun
 
-a =   1.495979e+11 m =   1.00000000 au
+a =   3.739947e+11 m =   2.50000000 au
 
-P =    22315014.40 s = 258.27562968 days
+P =    91500249.67 s = 1059.03066748 days
 
-e =       0.000000
+e =       0.300000
 
 )");
 }
 
 TEST_F(Tools, RefdiffPrintsARowForEachReferenceRecord) {
-    write("reference", "0 0 0 0 0 0 0\n1 2 3 4 5 6 7\n");
-    write("computed", "3e-8 4e-8 0 6e-10 8e-10 0 1\n1 2 3 4 5 6 8\nnever read");
-    EXPECT_EQ(succeed("refdiff reference computed"),
-              refdiff_header +
-                  "   0    5.000000000000e-08        7479.89    1.000000000000e-09         149.60\n"
-                  "   1    0.000000000000e+00           0.00    0.000000000000e+00           0.00\n"
-                  "\n");
+    // The differences are (2, 3, 6) / 8, of length 7/8, and (1, 4, 8) / 64, of length 9/64.
+    write("reference", "1 2 3 4 5 6 7\n8 9 10 11 12 13 14\n");
+    write("computed", "1.25 1.625 3.75 3.984375 5.0625 6.125 15\n8 9 10 11 12 13 16\nnever read");
+    EXPECT_EQ(
+        succeed("refdiff reference computed"),
+        refdiff_header +
+            "   0    8.750000000000e-01 130898136848.50    1.406250000000e-01 21037200564.94\n"
+            "   1    0.000000000000e+00           0.00    0.000000000000e+00           0.00\n"
+            "\n");
     EXPECT_EQ(succeed("refdiff /dev/null computed"), refdiff_header + "\n");
 }
 
@@ -106,18 +115,28 @@ TEST_F(Tools, TrackpickCopiesOneBodysLinesUnchanged) {
 }
 
 TEST_F(Tools, ConvertersTurnTheYAxisTowardZOrAwayFromIt) {
-    // The sine and cosine of 23.4392917°.
-    write("in", "     1\n2 1 0 3\n");
-    succeed("tiltupp in out 2451545");
-    EXPECT_EQ(read("out"), "       1\n 2.000000e+00  9.174821e-01  3.977772e-01  3.000000e+00\n");
-    succeed("tiltdnp in out 2451545");
-    EXPECT_EQ(read("out"), "       1\n 2.000000e+00  9.174821e-01 -3.977772e-01  3.000000e+00\n");
-
-    write("in", "2 1 0 4 0 1 3\n");
-    succeed("tiltupv in out 2451545");
-    EXPECT_THAT(table_of(read("out")).at(0),
-                testing::Pointwise(testing::DoubleNear(1e-7),
-                                   {2.0, 0.9174821, 0.3977772, 4.0, -0.3977772, 0.9174821, 3.0}));
+    // The obliquity of 1900 May 17 is 23.4522465720°. The results are from a separate calculation
+    // in exact fractions; products rounded to double would change their last digits.
+    write("plot", "     1\n2 3.25 7.5 9\n");
+    write("verify", "2 3.25 7.5 5 -1.75 4.5 9\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"tiltupp plot", "       1\n 2.000000e+00 -3.360211e-03  8.173891e+00  9.000000e+00\n"},
+        {"tiltdnp plot", "       1\n 2.000000e+00  5.966409e+00  5.586991e+00  9.000000e+00\n"},
+        {"tiltupv verify",
+         "  2.00000000000000000e+00  -3.36021079289972047e-03   8.17389067146016046e+00 "
+         "  5.00000000000000000e+00  -3.39636687817990923e+00   3.43179137314645866e+00 "
+         "  9.00000000000000000e+00\n"},
+        {"tiltdnv verify",
+         "  2.00000000000000000e+00   5.96640882865157618e+00   5.58699075436755432e+00 "
+         "  5.00000000000000000e+00   1.85494545486776019e-01   4.82473748235016942e+00 "
+         "  9.00000000000000000e+00\n"},
+    };
+    for (const auto& [command, rotated] : cases) {
+        for (const char* date : {"2415156.5", "-date 1900 5 17"}) {
+            succeed(command + " out " + date);
+            EXPECT_EQ(read("out"), rotated) << command << " " << date;
+        }
+    }
 }
 
 TEST_F(Tools, ConvertersReportTheObliquityOfEitherFormOfDate) {

@@ -72,9 +72,9 @@ protected:
     }
 
     /// A viewer prints only as it ends.
-    bool has_ended() const {
+    bool has_ended(int within_milliseconds = 1) const {
         pollfd output{fileno(viewer_), POLLIN, 0};
-        return poll(&output, 1, 1) > 0;
+        return poll(&output, 1, within_milliseconds) > 0;
     }
 
     /// Returns when the viewer has read `text`, or has ended.
@@ -95,8 +95,10 @@ protected:
     /// pointer.
     void press_a_key() { succeed("xdotool mousemove 2 2 key space"); }
 
+    void end_file() { plot_.reset(); }
+
     Outcome end_file_and_press_a_key() {
-        plot_.reset();
+        end_file();
         press_a_key();
         return finish(viewer_);
     }
@@ -199,10 +201,13 @@ TEST_F(Viewers, FarPointsKeepTheirDirectionAndNanDrawsNothing) {
     EXPECT_EQ(picture_of("dotview", "0 3 1 3", records).at(3), "#..............#");
 }
 
-TEST_F(Viewers, CloseWithTimeAndDelayTotalAndSaveOnlyIfAsked) {
+TEST_F(Viewers, WaitForAKeyThenReportAndSaveOnlyIfAsked) {
     launch("dotview" + window + "2 1 1 1", "16 8 1 0 0 14");
     feed_until_drawn("1  1 1 1 1  2 2 2 1  3 3 3 1  4 4 4 1");
-    const Outcome outcome = end_file_and_press_a_key();
+    end_file();
+    EXPECT_FALSE(has_ended(500));
+    press_a_key();
+    const Outcome outcome = finish(viewer_);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.output,
                 MatchesRegex("\nTime:  [ 0-9]{9}\\.[0-9]{2}\n\nDummy:  4\\.500e\\+00\n"));

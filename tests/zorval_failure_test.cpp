@@ -108,6 +108,7 @@ TEST_F(ZorvalFailure, OneFileInTwoRolesIsRefusedUnderAnySpelling) {
         expect_refusal("zorval " + arguments, "The " + roles + " are the same file.\n");
     }
     EXPECT_EQ(snapshot(), before);
+    succeed("zorval -file in new sub/new");  // one name, but two files
 }
 
 TEST_F(ZorvalFailure, OutputsThatCannotBeCreatedAreRefusedAtOnce) {
@@ -127,6 +128,16 @@ TEST_F(ZorvalFailure, OutputsThatCannotBeCreatedAreRefusedAtOnce) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(ZorvalFailure, AReadOnlyStateFileIsRefusedAtOnce) {
+    run_soundly();
+    succeed(R"(cp "$BIN/zorval" . && chmod a+rwx . * && chmod a-w state)");
+    const std::string before = snapshot();
+    const std::string not_as_root = geteuid() == 0 ? "setpriv --reuid 65534 " : "";
+    expect_refusal(not_as_root + "./zorval -append out state 2",
+                   "Cannot create state: Permission denied.\n");
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(ZorvalFailure, AnotherUsersStateFileInASharedDirectoryIsRefusedAtOnce) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can act as two users";
     run_soundly();
@@ -135,15 +146,15 @@ TEST_F(ZorvalFailure, AnotherUsersStateFileInASharedDirectoryIsRefusedAtOnce) {
                    "Cannot replace state: Operation not permitted.\n");
 }
 
-TEST_F(ZorvalFailure, FailedWritesLeaveTheOldStateFileWhole) {
+TEST_F(ZorvalFailure, FailedWritesLeaveTheOldStateFileWholeAndShowNoSummary) {
     succeed("zorval 4 0 0 0 1 20 0.01 0.01 0.01 0.01 1 1 1 9 1 1 1 out state");
     const std::string before = snapshot();
     expect_failure("zorval -append /dev/full state 0.1",
-                   "Cannot write /dev/full: No space left on device.");
+                   "Calculating...\n\nCannot write /dev/full: No space left on device.");
     expect_failure("ulimit -f 8 && zorval -append out state 0.1",
-                   "Cannot write out: File too large.");
+                   "Calculating...\n\nCannot write out: File too large.");
     expect_failure("ulimit -f 1 && zorval -append /dev/null state 0.1",
-                   "Cannot write state: File too large.");
+                   "Calculating...\n\nCannot write state: File too large.");
     for (const std::string redirection : {">/dev/full", ">&-"}) {
         expect_refusal("zorval -append out state 0.1 2>&1 " + redirection,
                        "Cannot write standard output.\n");

@@ -57,16 +57,24 @@ TEST_F(Zorval, TakesTheLeadingNumberOfEachArgumentAndIgnoresFurtherOnes) {
 }
 
 TEST_F(Zorval, WritesEachLayout) {
-    const std::string plot_tail = "  0.000000e+00  0.000000e+00  2.000000e+00\n";
-    const std::string zero = "   0.00000000000000000e+00";
-    const std::string one = "   1.00000000000000000e+00";
-    const std::string tail = zero + zero + one + zero + zero + "   2.00000000000000000e+00\n";
-    run_clock(0, "1 1 -1 0.5");
-    EXPECT_EQ(read("out"), "       1\n 0.000000e+00" + plot_tail + "-1.000000e+00" + plot_tail);
-    run_clock(1, "1 0.25 0.25 0.125");
-    EXPECT_EQ(read("out"), one.substr(1) + tail);
-    run_clock(2, "1 1 1 0.5");
-    EXPECT_EQ(read("out"), "       1\n" + zero.substr(1) + tail + one.substr(1) + tail);
+    const auto layout = [&](int printmode) {
+        write("in", formatted("5 0 0 %d 1  0.5 0.5 -0.25 0.125 9 0 0  2 3 5 8 -6 12 7", printmode));
+        succeed("zorval -file in out state");
+        return read("out");
+    };
+    const std::string start =
+        "  2.00000000000000000e+00   3.00000000000000000e+00   5.00000000000000000e+00 ";
+    const std::string end =
+        " -2.00000000000000000e+00   6.00000000000000000e+00  -1.00000000000000000e+00 ";
+    const std::string v_and_m =
+        "  8.00000000000000000e+00  -6.00000000000000000e+00   1.20000000000000000e+01 "
+        "  7.00000000000000000e+00\n";
+    EXPECT_EQ(layout(0),
+              "       1\n"
+              " 2.000000e+00  3.000000e+00  5.000000e+00  7.000000e+00\n"
+              "-2.000000e+00  6.000000e+00 -1.000000e+00  7.000000e+00\n");
+    EXPECT_EQ(layout(1), end + v_and_m);
+    EXPECT_EQ(layout(2), "       1\n" + start + v_and_m + end + v_and_m);
 }
 
 TEST_F(Zorval, FramesFallOnTheFirstStepEndAtOrAfterEachOutputTime) {
@@ -125,11 +133,13 @@ TEST_F(Zorval, AConstantPairDistanceIsNoCollision) {
 
 TEST_F(Zorval, ASoundRunGoesOnHoweverFarItsEnd) {
     for (const char* input : {
-             // A circular binary, and a pair side by side.
+             // A circular binary, and a pair side by side, near and far.
              "8 0 0 0 2 1e30 0 0.01 0 1 0 1  0.5 0 0 0 2 0 8  -0.5 0 0 0 -2 0 8",
              "4 0 0 0 2 1e30 0 0.01 0 1 0 1  5 0 0 2 0 0 0  6 0 0 2 0 0 0",
+             "4 0 0 0 2 1e30 0 0.01 0 1 0 1  5 0 1e15 2 0 0 0  6 0 1e15 2 0 0 0",
              // Two test particles on neighbouring orbits, whose drift is at first lost in rounding.
-             "4 0 0 0 3 100 0 0.01 0 1 0 1  0 0 0 0 0 0 4  1 0 0 0 2 0 0  1 0 1e-6 0 2 0 0",
+             "4 0 0 0 3 100 0 0.01 0 1 0 1  0 0 0 0 0 0 20  "
+             "3 4 0 -1.6 1.2 0 0  3.000001 4 0 -1.6 1.2 0 0",
          }) {
         write("in", input);
         EXPECT_EQ(succeed("zorval -file in /dev/fd/3 state 3>&1 >log | head -n 9000 | wc -l"),
@@ -139,17 +149,34 @@ TEST_F(Zorval, ASoundRunGoesOnHoweverFarItsEnd) {
 }
 
 TEST_F(Zorval, StateFileHasItsLayout) {
-    write("in", "5 1 0 2 1  0.1 7 -0.3 0.125 9 10 11  1 2 3 0 0 0 12");
+    // The bodies are too light to bend each other's paths.
+    write("in",
+          "5 1 0 2 3  0.1 0.25 -0.3 0.125 9 10 11\n"
+          "1 2 3 4 5 6 1e-30  21 22 23 -7 -8 -9 2e-30  41 42 43 12 13 14 3e-30");
     succeed("zorval -file in out state");
 
-    const int integers[] = {1, 5, 1, 0, 2};
+    const int integers[] = {3, 5, 1, 0, 2};
     std::string expected(reinterpret_cast<const char*>(integers), sizeof integers);
+    const auto append = [&](std::initializer_list<Real> values) {
+        for (const Real value : values) {
+            expected.append(reinterpret_cast<const char*>(&value), 10).append(2, '\0');
+        }
+    };
     // Only dt is rounded to double. The one step, uncut, leaves a negative remainder.
-    for (const Real value : std::initializer_list<Real>{0.1L, 7, -0.3, 0.1L - 0.3, 0.125, 9, 10, 11,
-                                                        0.3, 7, 1, 2, 3, 0, 0, 0, 12}) {
-        expected.append(reinterpret_cast<const char*>(&value), 10).append(2, '\0');
-    }
+    const Real t = 0.3;
+    append({0.1L, 0.5, -t, 0.1L - t, 0.125, 9, 10, 11, t, 0.25});
+    append({1 - 4 * t, 2 - 5 * t, 3 - 6 * t, 4, 5, 6, 1e-30L});
+    append({21 + 7 * t, 22 + 8 * t, 23 + 9 * t, -7, -8, -9, 2e-30L});
+    append({41 - 12 * t, 42 - 13 * t, 43 - 14 * t, 12, 13, 14, 3e-30L});
     EXPECT_EQ(read("state"), expected);
+}
+
+TEST_F(Zorval, ARandomStartTakesTheSettingsOfATextStart) {
+    // dtmin is the step, so the state files' headers do not depend on the bodies.
+    const std::string settings = " 4 1.5 0.75 -0.125 0.25 3 7 300";
+    run_four_bodies("5 1 0 2" + settings);
+    succeed("zorval 5 1 0 2 9" + settings + " 2 0.5 6 5.5 out random && cmp -n 140 state random");
+    EXPECT_NEAR(table_of(read("out")).back().at(6), 5.75, 0.25);  // between mmin and mmax
 }
 
 TEST_F(Zorval, AContinuedRunEqualsAnUnbrokenOneWithEveryMethod) {
@@ -160,7 +187,7 @@ TEST_F(Zorval, AContinuedRunEqualsAnUnbrokenOneWithEveryMethod) {
             const char* const rest = "0.125 -0.015625 0.015625 1.3 5 300";
             run_four_bodies(formatted("%d 1 1 %d 4 0.5 %s", algmode, printmode, rest));
             const std::string unbroken = read("out") + read("state");
-            run_four_bodies(formatted("%d 1 1 %d 4 0.25 %s", algmode, printmode, rest));
+            run_four_bodies(formatted("%d 1 1 %d 4 0.1875 %s", algmode, printmode, rest));
             succeed("zorval -append out state 0.5");
             EXPECT_EQ(read("out") + read("state"), unbroken);
         }
@@ -182,7 +209,12 @@ TEST_F(Zorval, AVerifyContinuationWithoutAStepKeepsItsResult) {
 }
 
 TEST_F(Zorval, ReportsInFull) {
-    std::string report = run_clock(2, "1 1 -1 0.5");
+    // The barycentre moves uniformly. The errors are from a separate calculation in exact
+    // fractions, each operation rounded to 64 bits.
+    write("in",
+          "5 0 0 2 2  0.75 0.5 -0.25 0.125 1.5 0 0\n"
+          "2 -3 5 0.5 0.25 -0.75 3  -2 3 7 -0.25 1.25 1 5");
+    std::string report = succeed("zorval -file in out state");
     const std::size_t seconds = report.find("CPU-time = ") + 11;
     EXPECT_THAT(report.substr(seconds, 12), testing::MatchesRegex(" +[0-9]+\\.[0-9]{2}"));
     EXPECT_EQ(report.replace(seconds, 12, "..."), R"(
@@ -203,33 +235,34 @@ Long double precision (80 bit numbers).
 
 Not subtract barycentrum.
 
-Number of bodies =      1
+Number of bodies =      2
 
 dtsgn = -1
 
-dt    =     1.000000000000; dtmin   =     0.500000000000
+dt    =     0.250000000000; dtmin   =     0.125000000000
 
-Tmax  =     1.000000000000; Tmax/dt =     1.000000000000
+Tmax  =     0.750000000000; Tmax/dt =     3.000000000000
 
 Calculating...
 
-Tend  =     1.000000000000
+Tend  =     0.750000000000
 
 CPU-time = ... s
 
                        X                      Y                      Z
 -------------------------------------------------------------------------------
-Rbar_ini =     0.000000000000e+00     0.000000000000e+00     0.000000000000e+00
+Rbar_ini =    -5.000000000000e-01     7.500000000000e-01     6.250000000000e+00
 
-Rbar_end =    -1.000000000000e+00     0.000000000000e+00     0.000000000000e+00
+Rbar_end =    -5.234375000000e-01     9.375000000000e-02     5.992187500000e+00
 
-Vbar_ini =     1.000000000000e+00     0.000000000000e+00     0.000000000000e+00
+Vbar_ini =     3.125000000000e-02     8.750000000000e-01     3.437500000000e-01
 
-Vbar_end =     1.000000000000e+00     0.000000000000e+00     0.000000000000e+00
+Vbar_end =     3.125000000000e-02     8.750000000000e-01     3.437500000000e-01
 
 RK45-errors:           X                      Y                      Z
 -------------------------------------------------------------------------------
-         1    -6.938893903907e-18     0.000000000000e+00     0.000000000000e+00
+         1    -1.799807754557e-09     4.910186093511e-09    -2.341531525581e-08
+         2     1.079884652473e-09    -2.946111663392e-09     1.404918915062e-08
 
 )");
 }
@@ -246,8 +279,17 @@ TEST_F(Zorval, ReportFollowsTheModes) {
     EXPECT_THAT(random, testing::ContainsRegex("\nVbar_end =[^\n]*\n\n$"));
 
     EXPECT_THAT(run_four_bodies("4 0 0 1 4 0 1 1 1 1 0 0"), HasSubstr("Runge-Kutta 4-order integ"));
-    // The bodies' mean x is 0.291 / 3; the report gives it from before the subtraction.
-    EXPECT_THAT(run_four_bodies("8 0 1 1 4 0 1 1 1 1 0 0"), HasSubstr("Rbar_ini =     9.70000000"));
+    // Before the subtraction, the bodies' mean x is 0.291 / 3 and their mean vx is −0.028 / 3.
+    const std::string subtracted = run_four_bodies("8 0 1 1 4 0 1 1 1 1 0 0");
+    const std::pair<std::string, double> rows[] = {{"Rbar_ini =", 0.291 / 3},
+                                                   {"Rbar_end =", 0},
+                                                   {"Vbar_ini =", -0.028 / 3},
+                                                   {"Vbar_end =", 0}};
+    for (const auto& [label, x] : rows) {
+        EXPECT_NEAR(std::stod(subtracted.substr(subtracted.find(label)).substr(label.size())), x,
+                    1e-14)
+            << label;
+    }
     const std::string continued = succeed("zorval -append out state 0");
     EXPECT_THAT(continued, HasSubstr("Input from binary file:          state\n\n"
                                      "Verify mode output to text file: out\n\n"));
